@@ -163,13 +163,24 @@ class PostgresStoreTest : public StoreFaultTest {
 protected:
     PostgresStoreTest() : StoreFaultTest(true) {}
 
-    std::string databaseName() const {
-        const std::size_t start = location_.find("@/") + 2;
-        return location_.substr(start, location_.find('?') - start);
+    static std::string databaseOf(const std::string& uri) {
+        const std::size_t start = uri.find("@/") + 2;
+        return uri.substr(start, uri.find('?') - start);
     }
+    std::string databaseName() const { return databaseOf(location_); }
     std::string query(const std::string& sql) const { return server_->run(databaseName(), sql); }
+
+    // The server's process of the connection waiting for a lock, once there is one.
+    int lockWaiter() const {
+        std::string pid;
+        while ((pid = query("SELECT pid FROM pg_stat_activity WHERE wait_event_type = 'Lock'"))
+                   .empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return std::stoi(pid);
+    }
 };
 
+// Each failure to reach a server's database tells what happened, never with the password.
 TEST_F(PostgresStoreTest, AServerOutOfReachARefusedUserAReaderAndALockFailEachByItsNumber) {
     const std::string nowhere = "postgresql://paie:secret@/ostrevan?host=" + path("no-server");
     const platform::ComponentError unreachable = failureOf([&] { Database::Open(nowhere); });
@@ -179,15 +190,39 @@ TEST_F(PostgresStoreTest, AServerOutOfReachARefusedUserAReaderAndALockFailEachBy
                                  path("no-server") + ":5432/ostrevan » ne répond pas"))
         << unreachable.what();
     EXPECT_EQ(std::string(unreachable.what()).find("secret"), std::string::npos);
+    // A location that does not parse is not repeated.
+    for (const char* malformed : {"postgresql://paie:%ZZsecret@serveur/paie",
+                                  "postgresql://paie@serveur/paie?password=%ZZsecret"}) {
+        const platform::ComponentError refused = failureOf([&] { Database::Open(malformed); });
+        EXPECT_EQ(refused.number(), kErrBadLocation);
+        EXPECT_EQ(std::string(refused.what()).find("secret"), std::string::npos) << refused.what();
+    }
+    // A server given by a service file is named as connected.
+    std::ofstream(path("services")) << "[paie]\nhost=" << server_->folder().string()
+                                    << "\nuser=postgres\ndbname=" << databaseName() << "\n";
+    ::setenv("PGSERVICEFILE", path("services").c_str(), 1);
+    EXPECT_EQ(Database::Open("postgresql://?service=paie").Name(),
+              "postgresql://postgres@" + server_->folder().string() + ":5432/" + databaseName());
+    ::unsetenv("PGSERVICEFILE");
 
     const platform::ComponentError refused =
         failureOf([&] { Database::Open(server_->uri(databaseName(), "inconnu")); });
     EXPECT_EQ(refused.number(), kErrServerUnavailable);
     EXPECT_NE(std::string(refused.what()).find("inconnu"), std::string::npos) << refused.what();
-    // A database without its tables is none of ours.
-    EXPECT_EQ(errorNumberOf([&] { Database::Open(server_->newDatabase()); }), kErrNotADatabase);
+    // A database without its tables, or whose layout was emptied, is none of ours.
+    const std::string emptied = server_->newDatabase();
+    EXPECT_EQ(errorNumberOf([&] { Database::Open(emptied); }), kErrNotADatabase);
+    Database::Create(emptied);
+    server_->run(databaseOf(emptied), "DELETE FROM mvdb_layout");
+    const platform::ComponentError empty = failureOf([&] { Database::Open(emptied); });
+    EXPECT_EQ(empty.number(), kErrNotADatabase);
+    EXPECT_TRUE(std::string(empty.what()).ends_with("sa table mvdb_layout est vide."))
+        << empty.what();
 
-    // A user who may only read reads, and is refused writes.
+    // A user who may not read is told so; one who may only read reads, and is refused writes.
+    query("CREATE ROLE intrus LOGIN");
+    EXPECT_EQ(errorNumberOf([&] { Database::Open(server_->uri(databaseName(), "intrus")); }),
+              kErrReadRefused);
     query("CREATE ROLE lecteur LOGIN; GRANT SELECT ON ALL TABLES IN SCHEMA public TO lecteur");
     const Database reader = Database::Open(server_->uri(databaseName(), "lecteur"));
     DbRecord read = reader.OpenFile("TPSPARAMBASCUL").ReadRecord("001");
@@ -233,33 +268,79 @@ TEST_F(PostgresStoreTest, AServerOutOfReachARefusedUserAReaderAndALockFailEachBy
     EXPECT_EQ(stored(database_, "TPSPARAMBASCUL", "002"), saved);
 }
 
+// Waits until the condition holds; fails the test when it does not within a minute.
+template <class Condition>
+void eventually(Condition condition, const char* what) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!condition()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "still not " << what;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+// Whether the process has the signal pending, as its status in /proc shows.
+bool pending(int process, int signal) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("ShdPnd:"))
+            return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1) & 1) != 0;
+    }
+    return false;
+}
+
 // A server that stops answering, drops the connection in the middle of a write, or is restarted:
-// the call fails instead of hanging, nothing is written, and the next call is served.
-TEST_F(PostgresStoreTest, AServerThatFailsUnderAnOpenHandleFailsTheCallAndServesTheNextOne) {
+// no call hangs, each tells what became of its write (kept, not kept, or nobody knows), and the
+// next call is served.
+TEST_F(PostgresStoreTest, AServerThatFailsUnderAnOpenHandleTellsWhatBecameOfTheWrite) {
+    // Frozen before it reads the write, the server never hears the cancel: nobody knows whether
+    // the write is kept, and it is, once the server goes on. Writing it again is no conflict.
     const Database waiting = waitingLittle();
-    DbFile file = waiting.OpenFile("TPSPARAMBASCUL");
+    DbRecord record = waiting.OpenFile("TPSPARAMBASCUL").ReadRecord("001");
+    record.DBWrite();  // a first write, so that the next one is a single request
+    record.Replace(5, 1, 0, "110");
     const int backend =
         std::stoi(query("SELECT pid FROM pg_stat_activity WHERE application_name"
                         " = 'ostrevan' ORDER BY backend_start DESC LIMIT 1"));
     ::kill(backend, SIGSTOP);
-    const platform::ComponentError frozen = failureOf([&] { file.ReadRecord("001"); });
+    const platform::ComponentError frozen = failureOf([&] { record.DBWrite(); });
     ::kill(backend, SIGCONT);
-    EXPECT_EQ(frozen.number(), kErrServerUnavailable);
-    EXPECT_NE(std::string(frozen.what()).find("n'a pas répondu à temps"), std::string::npos);
-    EXPECT_EQ(toNotation(file.ReadRecord("001").Extract()), kStored);
+    EXPECT_EQ(frozen.number(), kErrOutcomeUnknown);
+    EXPECT_EQ(std::string(frozen.what()),
+              "Le serveur de la base de données « " + waiting.Name() +
+                  " » n'a pas répondu à temps ; l'écriture envoyée a peut-être été enregistrée, "
+                  "peut-être pas.");
+    eventually([&] { return stored001() != kStored; }, "written");
+    EXPECT_EQ(stored001(), "14/03/2025^MDUPONT^^^110]102^^^^");
+    record.DBWrite();
 
-    // The write waits for another user's lock on the server, where its connection is dropped.
-    DbRecord record = parameters().ReadRecord("001");
-    record.Replace(5, 1, 0, "110");
+    // Frozen while the write waits for another user's lock (before the server's own time-out), the
+    // server hears the cancel once it goes on, and cancels the write: it is not kept.
+    const Database patient = Database::Open(
+        location_, {std::chrono::milliseconds(60000), false, std::chrono::milliseconds(3000)});
+    DbRecord cancelled = patient.OpenFile("TPSPARAMBASCUL").ReadRecord("001");
+    cancelled.Replace(5, 2, 0, "120");
     PostgresServer::Session other = server_->session(databaseName());
     other.run(kHoldEveryRecord);
     std::future<platform::ComponentError> writing =
-        std::async(std::launch::async, [&] { return failureOf([&] { record.DBWrite(); }); });
-    while (query("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'") == "0")
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    query(
-        "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE application_name ="
-        " 'ostrevan' AND wait_event_type = 'Lock'");
+        std::async(std::launch::async, [&] { return failureOf([&] { cancelled.DBWrite(); }); });
+    const int waiter = lockWaiter();
+    ::kill(waiter, SIGSTOP);
+    eventually([&] { return pending(waiter, SIGINT); }, "cancelled");
+    ::kill(waiter, SIGCONT);
+    const platform::ComponentError unanswered = writing.get();
+    EXPECT_EQ(unanswered.number(), kErrServerUnavailable);
+    EXPECT_NE(std::string(unanswered.what()).find("n'a pas répondu à temps : canceling statement"),
+              std::string::npos)
+        << unanswered.what();
+    other.run("ROLLBACK");
+    EXPECT_EQ(stored001(), "14/03/2025^MDUPONT^^^110]102^^^^");
+
+    // The write waits for another user's lock on the server, where its connection is dropped: the
+    // server undid it.
+    other.run(kHoldEveryRecord);
+    writing =
+        std::async(std::launch::async, [&] { return failureOf([&] { cancelled.DBWrite(); }); });
+    query("SELECT pg_terminate_backend(" + std::to_string(lockWaiter()) + ")");
     const platform::ComponentError dropped = writing.get();
     EXPECT_EQ(dropped.number(), kErrServerUnavailable);
     // The server's own words follow, on one line.
@@ -267,18 +348,18 @@ TEST_F(PostgresStoreTest, AServerThatFailsUnderAnOpenHandleFailsTheCallAndServes
         std::regex_match(dropped.what(), std::regex(".* a été perdu : [^\n]*terminat[^\n]*")))
         << dropped.what();
     other.run("ROLLBACK");
-    EXPECT_EQ(stored001(), kStored);
-    record.DBWrite();
     EXPECT_EQ(stored001(), "14/03/2025^MDUPONT^^^110]102^^^^");
+    cancelled.DBWrite();
+    EXPECT_EQ(stored001(), "14/03/2025^MDUPONT^^^110]120^^^^");
 
     record = parameters().ReadRecord("001");
     server_->stop();
-    record.Replace(5, 2, 0, "120");
+    record.Replace(5, 2, 0, "130");
     EXPECT_EQ(errorNumberOf([&] { record.DBWrite(); }), kErrServerUnavailable);
     EXPECT_EQ(errorNumberOf([&] { parameters().ReadRecord("001"); }), kErrServerUnavailable);
     server_->start();
     record.DBWrite();
-    EXPECT_EQ(stored001(), "14/03/2025^MDUPONT^^^110]120^^^^");
+    EXPECT_EQ(stored001(), "14/03/2025^MDUPONT^^^110]130^^^^");
 }
 
 }  // namespace
